@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Cross-building for 64-bit Windows with Debian's MinGW-w64; tests run under Wine.
+set(TENVEX_MINGW_TRIPLET x86_64-w64-mingw32)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)
